@@ -1,0 +1,30 @@
+#include "display/Stage.h"
+
+#include <utility>
+
+namespace velmira {
+
+Stage::Stage(const SymbolLibrary& library, const Clock& clock)
+    : library(library), timers(clock), tweens(clock), top(std::make_shared<Clip>(blank)) {}
+
+ClipPtr Stage::create(const std::string& symbolName) const { return std::make_shared<Clip>(library.at(symbolName)); }
+
+void Stage::show(ClipPtr scene) {
+    top->addChild(std::move(scene));
+    top->runFirstScripts();
+}
+
+void Stage::press(Point point) { pressed = hitTest(*top, point); }
+
+void Stage::release(Point point) {
+    const ClipPtr target = std::exchange(pressed, {}).lock();
+    if (target && target == hitTest(*top, point)) target->dispatchTap();
+}
+
+bool Stage::keyDown(Key key) {
+    KeyEvent event{key};
+    onKeyDown(event);
+    return event.defaultPrevented;
+}
+
+}  // namespace velmira
