@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+
 #include "display/DrawList.h"
 #include "platform/Imaging.h"
 #include "platform/Log.h"
