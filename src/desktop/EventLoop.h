@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "desktop/LocalAdverts.h"
+#include "desktop/MixerAudio.h"
+#include "desktop/Window.h"
+#include "display/Stage.h"
+#include "platform/Lifecycle.h"
+#include "render/SlicedPngEncoder.h"
+
+namespace velmira {
+
+// Hands input and time to the game, and sleeps while nothing moves.
+class EventLoop : public Lifecycle {
+public:
+    EventLoop(const Clock& clock, Stage& stage, Window& window, MixerAudio& audio, SlicedPngEncoder& encoder,
+              LocalAdverts& adverts);
+
+    void run();
+    void quit() override { running = false; }
+
+private:
+    bool wantsFrame() const;
+    void runFrame();
+    void awaitEvent() const;
+    void handle(const SDL_Event& event);
+    void handleButton(const SDL_MouseButtonEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void handleWindow(const SDL_WindowEvent& event);
+
+    const Clock& clock;
+    Stage& stage;
+    Window& window;
+    MixerAudio& audio;
+    SlicedPngEncoder& encoder;
+    LocalAdverts& adverts;
+
+    Seconds nextFrame{};
+    bool running = true;
+    bool focused = true;
+    bool minimised = false;
+    bool advertTookKey = false;
+};
+
+}  // namespace velmira

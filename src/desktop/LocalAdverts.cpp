@@ -1,0 +1,49 @@
+#include "desktop/LocalAdverts.h"
+
+#include <utility>
+
+namespace velmira {
+
+void LocalAdverts::initialise(Clip& displayRoot, const std::string&) {
+    ClipPtr newCard = stage.create("AdvertCard");
+    newCard->child("close").addTapHandler({[this](const TapEvent&) { close(); }});
+    card = std::move(newCard);
+    root = &displayRoot;
+}
+
+void LocalAdverts::loadInterstitial(const AdRequest&) {
+    if (!card) return;
+    stage.timers.after(Seconds::zero(), [this] {
+        loaded = true;
+        report(AdEvent::Kind::loaded);
+    });
+}
+
+void LocalAdverts::showInterstitial() {
+    if (!std::exchange(loaded, false)) return;
+    root->addChild(card);
+    report(AdEvent::Kind::opened);
+}
+
+void LocalAdverts::listen(AdEvent::Kind kind, std::function<void(const AdEvent&)> handler) {
+    listeners.emplace(kind, std::move(handler));
+}
+
+bool LocalAdverts::takeKey(Key key) {
+    if (!showing()) return false;
+    if (key == Key::back) close();
+    return true;
+}
+
+void LocalAdverts::close() {
+    root->removeChild(*card);
+    report(AdEvent::Kind::closed);
+}
+
+void LocalAdverts::report(AdEvent::Kind kind) const {
+    for (const auto& [wanted, listener] : listeners) {
+        if (wanted == kind) listener({.kind = kind, .type = std::string(kInterstitialAd)});
+    }
+}
+
+}  // namespace velmira
