@@ -30,6 +30,8 @@ inline constexpr std::array kCategories{kHair, kDresses, kShoes, kNecklaces, kHe
 
 inline constexpr std::array<const char*, kDressPageCount> kPageArrows{"right", "right2", "right3", "right4"};
 
-inline std::string numbered(const char* prefix, int number) { return prefix + std::to_string(number); }
+inline std::string numbered(const char* prefix, int number) {
+    return std::string(prefix).append(std::to_string(number));
+}
 
 }  // namespace velmira
