@@ -18,6 +18,7 @@ struct Category {
     int panelFrame;
 
     constexpr int itemOf(int slot) const { return kNothingWorn + 1 + slot - firstSlot; }
+    constexpr int lastItem() const { return itemOf(lastSlot); }
 };
 
 inline constexpr Category kHair{"e1", 1, 9, 1};

@@ -1,0 +1,37 @@
+#include "Sheet.h"
+
+#include <fstream>
+
+#include "render/PngWriter.h"
+
+namespace velmira {
+
+Sheet::Sheet(Renderer& renderer, const SheetLayout& layout)
+    : renderer(renderer),
+      layout(layout),
+      cellWidth(static_cast<int>(layout.crop.width * layout.scale)),
+      cellHeight(static_cast<int>(layout.crop.height * layout.scale)),
+      bitmap{cellWidth * layout.columns, 0, {}} {}
+
+void Sheet::add(const DrawList& drawing) {
+    const int column = cells++ % layout.columns;
+    if (column == 0) {
+        bitmap.height += cellHeight;
+        bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height, 0xFFFFFFFF);
+    }
+    const Canvas cell{&bitmap.pixels.at((bitmap.height - cellHeight) * bitmap.width + column * cellWidth), cellWidth,
+                      cellHeight, bitmap.width * static_cast<int>(sizeof(std::uint32_t))};
+    const Transform view{-layout.crop.x * layout.scale, -layout.crop.y * layout.scale, layout.scale, layout.scale};
+    renderer.draw(drawing, cell, view, layout.scale);
+}
+
+void Sheet::save(const std::filesystem::path& file) const {
+    PngWriter writer(bitmap);
+    while (!writer.finished()) writer.writeRow();
+    std::ofstream out;
+    out.exceptions(std::ios::failbit | std::ios::badbit);
+    out.open(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(writer.bytes().data()), std::ssize(writer.bytes()));
+}
+
+}  // namespace velmira
