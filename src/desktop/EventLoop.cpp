@@ -17,12 +17,17 @@ EventLoop::EventLoop(const Clock& clock, Stage& stage, Window& window, MixerAudi
 
 void EventLoop::run() {
     while (running) {
-        audio.reportEndedPlays();
-        stage.timers.runDue();
-        if (clock.now() >= nextFrame && wantsFrame()) runFrame();
-        awaitEvent();
-        for (SDL_Event event; running && SDL_PollEvent(&event);) handle(event);
+        turn();
+        if (running) awaitEvent();
     }
+}
+
+void EventLoop::turn() {
+    for (SDL_Event event; running && SDL_PollEvent(&event);) handle(event);
+    if (!running) return;
+    audio.reportEndedPlays();
+    stage.timers.runDue();
+    if (clock.now() >= nextFrame && wantsFrame()) runFrame();
 }
 
 bool EventLoop::wantsFrame() const {

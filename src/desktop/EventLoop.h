@@ -20,10 +20,14 @@ public:
     void run();
     void quit() override { running = false; }
 
-private:
+    // Handles whatever is due, a display frame included, without waiting.
+    void turn();
     bool wantsFrame() const;
-    void runFrame();
+    // Sleeps until there is something for the next turn.
     void awaitEvent() const;
+
+private:
+    void runFrame();
     void handle(const SDL_Event& event);
     void handleButton(const SDL_MouseButtonEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);

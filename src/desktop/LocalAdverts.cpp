@@ -4,15 +4,12 @@
 
 namespace velmira {
 
-void LocalAdverts::initialise(Clip& displayRoot, const std::string&) {
-    ClipPtr newCard = stage.create("AdvertCard");
-    newCard->child("close").addTapHandler({[this](const TapEvent&) { close(); }});
-    card = std::move(newCard);
-    root = &displayRoot;
+LocalAdverts::LocalAdverts(Stage& stage) : stage(stage), card(stage.create("AdvertCard")) {
+    card->child("close").addTapHandler({[this](const TapEvent&) { close(); }});
 }
 
 void LocalAdverts::loadInterstitial(const AdRequest&) {
-    if (!card) return;
+    if (!root) return;
     stage.timers.after(Seconds::zero(), [this] {
         loaded = true;
         report(AdEvent::Kind::loaded);

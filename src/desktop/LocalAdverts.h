@@ -10,9 +10,9 @@ namespace velmira {
 // An advert service with no network: its only advert is the game's own card.
 class LocalAdverts : public Adverts {
 public:
-    explicit LocalAdverts(Stage& stage) : stage(stage) {}
+    explicit LocalAdverts(Stage& stage);
 
-    void initialise(Clip& displayRoot, const std::string& appId) override;
+    void initialise(Clip& displayRoot, const std::string&) override { root = &displayRoot; }
     void initialiseInterstitial(const std::string&) override {}
     void loadInterstitial(const AdRequest& request) override;
     bool isInterstitialLoaded() override { return loaded; }
@@ -23,7 +23,7 @@ public:
     bool takeKey(Key key);
 
 private:
-    bool showing() const { return card && card->parent(); }
+    bool showing() const { return card->parent() != nullptr; }
     void close();
     void report(AdEvent::Kind kind) const;
 

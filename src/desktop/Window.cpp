@@ -1,7 +1,5 @@
 #include "desktop/Window.h"
 
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,7 +36,7 @@ Window::Window(Renderer& renderer, const Clock& clock)
       window(SDL_CreateWindow("Velmira", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSceneWidth, kSceneHeight,
                               SDL_WINDOW_RESIZABLE)) {
     if (!window) fail("Cannot open a window");
-    rasterScale = view().scaleX;
+    sharpFor = view();
 }
 
 void Window::resized() {
@@ -54,7 +52,7 @@ void Window::show(DrawList list) {
     damaged = false;
     if (sharpeningIsDue()) {
         settlesAt.reset();
-        rasterScale = view().scaleX;
+        sharpFor = view();
     }
     SDL_Surface* surface = SDL_GetWindowSurface(window.get());
     if (!surface) fail("Cannot draw in the window");
@@ -70,19 +68,16 @@ void Window::show(DrawList list) {
     SDL_UpdateWindowSurface(window.get());
 }
 
-Transform Window::view() const {
+View Window::view() const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window.get(), &width, &height);
-    const double scale = std::min(static_cast<double>(width) / kSceneWidth, static_cast<double>(height) / kSceneHeight);
-    // On whole pixels, so that cached pictures are laid down without blurring.
-    return {std::round((width - kSceneWidth * scale) / 2), std::round((height - kSceneHeight * scale) / 2), scale,
-            scale};
+    return fittedView(width, height);
 }
 
 void Window::paint(SDL_Surface& surface) {
-    const Canvas canvas{static_cast<std::uint32_t*>(surface.pixels), surface.w, surface.h, surface.pitch};
-    renderer.draw(shown, canvas, view(), rasterScale);
+    const Canvas canvas{static_cast<std::uint32_t*>(surface.pixels), surface.pitch, fittedView(surface.w, surface.h)};
+    renderer.draw(shown, canvas, sharpFor);
 }
 
 }  // namespace velmira

@@ -16,7 +16,7 @@ public:
     // Throws when there is no display.
     Window(Renderer& renderer, const Clock& clock);
 
-    Point toScene(Point inWindow) const { return view().invert(inWindow); }
+    Point toScene(Point inWindow) const { return view().toCanvas.invert(inWindow); }
 
     void resized();
     void exposed() { damaged = true; }
@@ -35,7 +35,7 @@ private:
         ~Video();
     };
 
-    Transform view() const;
+    View view() const;
     bool sharpeningIsDue() const { return settlesAt && clock.now() >= *settlesAt; }
     void paint(SDL_Surface& surface);
 
@@ -45,7 +45,7 @@ private:
     Owned<SDL_Window, SDL_DestroyWindow> window;
     DrawList shown;
     bool damaged = true;
-    double rasterScale = 1;
+    View sharpFor;
     std::optional<Seconds> settlesAt;
 };
 

@@ -1,27 +1,11 @@
 #include <cstdlib>
 #include <exception>
 
-#include "desktop/DesktopExtensions.h"
-#include "desktop/DesktopFiles.h"
-#include "desktop/EventLoop.h"
-#include "desktop/RecentFiles.h"
-#include "desktop/SystemServices.h"
-#include "scene/RootScene.h"
+#include "desktop/DesktopGame.h"
 
 namespace velmira {
 
 namespace {
-
-class StageCamera : public Camera {
-public:
-    StageCamera(const Stage& stage, Renderer& renderer) : stage(stage), renderer(renderer) {}
-
-    Bitmap capture(int width, int height) override { return renderer.capture(drawList(stage.root()), width, height); }
-
-private:
-    const Stage& stage;
-    Renderer& renderer;
-};
 
 // An installed game carries its assets, wherever it is moved; one in a build tree reads the sources'.
 std::filesystem::path findAssets() {
@@ -31,28 +15,6 @@ std::filesystem::path findAssets() {
     return is_directory(installed) ? installed : VELMIRA_ASSETS;
 }
 
-void play(Log& log) {
-    const auto assets = findAssets();
-    const SymbolLibrary library(assets);
-    SystemClock clock;
-    SystemBrowser browser;
-    Renderer renderer(assets, log);
-    SlicedPngEncoder encoder(clock);
-    Window window(renderer, clock);
-    // The scene goes with the stage, and gives its sounds and its gallery context back to these two as it does.
-    MixerAudio audio(assets / "sounds", log);
-    DesktopExtensions extensions(recentFilesList());
-    Stage stage(library, clock);
-    DesktopFiles files(stage.timers);
-    StageCamera camera(stage, renderer);
-    LocalAdverts adverts(stage);
-    EventLoop loop(clock, stage, window, audio, encoder, adverts);
-
-    const Platform platform{clock, log, audio, files, camera, encoder, adverts, extensions, browser, loop};
-    stage.show(std::make_shared<RootScene>(stage, platform, buildSettings()));
-    loop.run();
-}
-
 }  // namespace
 
 }  // namespace velmira
@@ -60,7 +22,8 @@ void play(Log& log) {
 int main() {
     velmira::StandardErrorLog log;
     try {
-        velmira::play(log);
+        velmira::DesktopGame game(velmira::findAssets(), log);
+        game.loop.run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         log.write(std::string("velmira: ") + error.what());

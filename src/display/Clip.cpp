@@ -31,8 +31,6 @@ void Clip::gotoAndStop(int target) {
     runFrameScript();
 }
 
-void Clip::nextFrame() { gotoAndStop(std::min(frame + 1, definition.frameCount)); }
-
 void Clip::runFirstScripts() {
     if (owesFirstScript) runFrameScript();
     for (const ClipPtr& clip : std::vector(held)) clip->runFirstScripts();

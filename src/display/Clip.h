@@ -46,7 +46,6 @@ public:
 
     int currentFrame() const { return frame; }
     void gotoAndStop(int target);
-    void nextFrame();
     // Runs the frame-1 scripts that clips of this tree still owe, parents first.
     void runFirstScripts();
 

@@ -2,46 +2,39 @@
 
 #include <algorithm>
 
-#include "render/Glow.h"
+#include "render/InParallel.h"
 
 namespace velmira {
 
-PictureCache::PictureCache(const std::filesystem::path& assets, Log& log, std::size_t budgetBytes)
-    : rasteriser(assets, log), budgetBytes(budgetBytes) {}
-
-bool PictureCache::Entry::shows(const DrawItem& item, double scale) const {
-    return viewScale == scale && restScale == item.restScale && layer == item.layer && glow == item.glow &&
-           picture.files == item.picture->files && picture.fit == item.picture->fit &&
-           picture.hangs == item.picture->hangs;
+bool PictureCache::Entry::shows(const DrawItem& other, const View& otherView) const {
+    return item.picture == other.picture && item.layer == other.layer && item.restScale == other.restScale &&
+           item.glow == other.glow && view == otherView;
 }
 
-const Raster& PictureCache::raster(const DrawItem& item, double viewScale) {
-    const auto found = std::ranges::find_if(entries, [&](const Entry& entry) { return entry.shows(item, viewScale); });
-    if (found != entries.end()) {
-        entries.splice(entries.begin(), entries, found);
-    } else {
-        entries.push_front(
-            {*item.picture, std::string(item.layer), item.restScale, viewScale, item.glow, make(item, viewScale)});
-        heldBytes += entries.front().bytes();
+std::vector<const Raster*> PictureCache::rasters(const DrawList& list, const View& view) {
+    std::vector<const Raster*> wanted;
+    std::vector<Entry*> missing;
+    for (const DrawItem& item : list) {
+        const auto found = std::ranges::find_if(entries, [&](const Entry& entry) { return entry.shows(item, view); });
+        if (found == entries.end()) {
+            missing.push_back(&entries.emplace_front(Entry{item, view, {}}));
+        } else {
+            entries.splice(entries.begin(), entries, found);
+        }
+        wanted.push_back(&entries.front().raster);
     }
-    entries.front().lastFrame = frame;
-    return entries.front().raster;
+    if (missing.empty()) return wanted;
+
+    inParallel(missing, [this](Entry* entry) { entry->raster = rasteriser.rasterise(entry->item, entry->view); });
+    while (entries.size() > list.size() && bytes() > kBudgetBytes) entries.pop_back();
+    return wanted;
 }
 
-Raster PictureCache::make(const DrawItem& item, double viewScale) {
-    if (!item.glow) return rasteriser.rasterise(*item.picture, item.layer, item.restScale * viewScale);
-    DrawItem plain = item;
-    plain.glow.reset();
-    return withGlow(raster(plain, viewScale), *item.glow, viewScale);
-}
-
-void PictureCache::endFrame() {
-    while (heldBytes > budgetBytes && entries.back().lastFrame != frame) {
-        heldBytes -= entries.back().bytes();
-        entries.pop_back();
-    }
-    rasteriser.closeFiles();
-    ++frame;
+std::size_t PictureCache::bytes() const {
+    std::size_t total = 0;
+    // Empty rasters count too, so that they cannot pile up.
+    for (const Entry& entry : entries) total += sizeof(Entry) + entry.raster.bytes();
+    return total;
 }
 
 }  // namespace velmira

@@ -48,8 +48,8 @@ void Raster::paintOn(cairo_t* target, double alpha) const {
     cairo_paint_with_alpha(target, alpha);
 }
 
-Raster Raster::croppedToInk() const {
-    if (empty()) return {};
+void Raster::cropToInk() {
+    if (empty()) return;
     cairo_surface_flush(surface.get());
     const auto inked = [](std::uint32_t pixel) { return pixel != 0; };
     Rect ink;
@@ -61,9 +61,10 @@ Raster Raster::croppedToInk() const {
         ink = unite(ink, {static_cast<double>(left + (first - pixels.begin())), static_cast<double>(top + y),
                           static_cast<double>(last - first), 1});
     }
+    if (ink == area()) return;
     Raster cropped(ink);
     if (!cropped.empty()) paintOn(cropped.context().get());
-    return cropped;
+    *this = std::move(cropped);
 }
 
 Rect unite(const Rect& a, const Rect& b) {
@@ -72,6 +73,12 @@ Rect unite(const Rect& a, const Rect& b) {
     const double x = std::min(a.x, b.x);
     const double y = std::min(a.y, b.y);
     return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    const double x = std::max(a.x, b.x);
+    const double y = std::max(a.y, b.y);
+    return {x, y, std::min(a.x + a.width, b.x + b.width) - x, std::min(a.y + a.height, b.y + b.height) - y};
 }
 
 Rect transformed(const Rect& rect, const Transform& transform) {

@@ -35,7 +35,7 @@ public:
     // For drawing on it, with the picture's origin at (0, 0).
     CairoContext context() const;
     void paintOn(cairo_t* target, double alpha = 1) const;
-    Raster croppedToInk() const;
+    void cropToInk();
 
 private:
     CairoSurface surface;
@@ -47,6 +47,7 @@ private:
 
 // The smallest rectangle around both. An empty one counts for nothing.
 Rect unite(const Rect& a, const Rect& b);
+Rect intersect(const Rect& a, const Rect& b);
 Rect transformed(const Rect& rect, const Transform& transform);
 
 }  // namespace velmira

@@ -1,32 +1,32 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
+#include <list>
+#include <mutex>
 #include <set>
 #include <string>
 
 #include "display/DrawList.h"
 #include "platform/Log.h"
 #include "render/SvgFile.h"
+#include "render/View.h"
 
 namespace velmira {
 
-// Turns pictures into pixels. A file that cannot be read is logged once and left undrawn.
+// Turns pictures into pixels, for several threads at once. A file that cannot be read is logged once and left undrawn.
 class Rasteriser {
 public:
     Rasteriser(std::filesystem::path assets, Log& log);
 
-    // Cropped to the ink.
-    Raster rasterise(const Picture& picture, std::string_view layer, double scale);
-    // Parsed files are large, and worth keeping only while one frame draws their layers in turn.
-    void closeFiles() { parsed.clear(); }
+    // The item at rest, with its glow, cropped to the ink.
+    Raster rasterise(const DrawItem& item, const View& view);
 
 private:
-    const SvgFile* open(const std::string& name);
+    std::list<SvgFile> open(const Picture& picture);
 
     std::filesystem::path assets;
     Log& log;
-    std::map<std::string, SvgFile> parsed;
+    std::mutex reporting;
     std::set<std::string> unreadable;
 };
 

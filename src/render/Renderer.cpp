@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "render/PictureCache.h"
-
 namespace velmira {
 
 namespace {
@@ -17,7 +15,7 @@ constexpr Color kPhotoPaper{1, 1, 1};
 
 bool nearlyOne(double value) { return std::abs(value - 1) < 1e-6; }
 
-void paintItem(cairo_t* target, PictureCache& cache, const DrawItem& item, const Transform& view, double rasterScale) {
+void paintItem(cairo_t* target, const Raster& raster, const DrawItem& item, const Transform& view, double rasterScale) {
     const Transform placed = view * item.transform;
     const double pixelsPerUnit = item.restScale * rasterScale;
     // A matrix that cannot be inverted would spoil the context for every later item.
@@ -33,38 +31,35 @@ void paintItem(cairo_t* target, PictureCache& cache, const DrawItem& item, const
         cairo_translate(target, placed.x, placed.y);
         cairo_scale(target, stretchX, stretchY);
     }
-    cache.raster(item, rasterScale).paintOn(target, item.alpha);
+    raster.paintOn(target, item.alpha);
     cairo_restore(target);
 }
 
-void paintFrame(PictureCache& cache, const DrawList& list, const Canvas& canvas, const Transform& view,
-                double rasterScale, const Color& ground) {
+void paintFrame(PictureCache& cache, const DrawList& list, const Canvas& canvas, const View& sharpFor,
+                const Color& ground) {
+    const View& view = canvas.view;
     const CairoSurface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(canvas.pixels),
-                                                                   CAIRO_FORMAT_ARGB32, canvas.width, canvas.height,
+                                                                   CAIRO_FORMAT_ARGB32, view.width, view.height,
                                                                    canvas.strideBytes));
     const CairoContext context(cairo_create(surface.get()));
     cairo_set_source_rgb(context.get(), ground.red, ground.green, ground.blue);
     cairo_paint(context.get());
-    for (const DrawItem& item : list) paintItem(context.get(), cache, item, view, rasterScale);
+    const auto rasters = cache.rasters(list, sharpFor);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        paintItem(context.get(), *rasters[i], list[i], view.toCanvas, sharpFor.scale());
     cairo_surface_flush(surface.get());
-    cache.endFrame();
 }
 
 }  // namespace
 
-Renderer::Renderer(const std::filesystem::path& assets, Log& log)
-    : cache(std::make_unique<PictureCache>(assets, log)) {}
-
-Renderer::~Renderer() = default;
-
-void Renderer::draw(const DrawList& list, const Canvas& canvas, const Transform& view, double rasterScale) {
-    paintFrame(*cache, list, canvas, view, rasterScale, kBeyondTheArt);
+void Renderer::draw(const DrawList& list, const Canvas& canvas, const View& sharpFor) {
+    paintFrame(cache, list, canvas, sharpFor, kBeyondTheArt);
 }
 
 Bitmap Renderer::capture(const DrawList& list, int width, int height) {
     Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-    const Canvas canvas{bitmap.pixels.data(), width, height, width * static_cast<int>(sizeof(std::uint32_t))};
-    paintFrame(*cache, list, canvas, {}, 1, kPhotoPaper);
+    const Canvas canvas{bitmap.pixels.data(), width * static_cast<int>(sizeof(std::uint32_t)), {{}, width, height}};
+    paintFrame(cache, list, canvas, canvas.view, kPhotoPaper);
     return bitmap;
 }
 

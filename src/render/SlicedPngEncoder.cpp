@@ -20,12 +20,15 @@ std::shared_ptr<EncodingJob> SlicedPngEncoder::encodeAsync(Bitmap bitmap) {
 void SlicedPngEncoder::advanceFrame() {
     if (!busy()) return;
     PngWriter& writer = *queue.front().writer;
+    // Completion has a frame to itself, since its handler may go to the disk.
+    if (writer.finished()) return complete();
     const Seconds deadline = clock.now() + Seconds(kShareOfFrame / std::max(queue.front().job->targetFrameRate, 1));
     do {
         writer.writeRow();
     } while (!writer.finished() && clock.now() < deadline);
-    if (!writer.finished()) return;
+}
 
+void SlicedPngEncoder::complete() {
     // Off the queue first: the handler may start another job, or throw.
     const Task done = std::move(queue.front());
     queue.pop_front();

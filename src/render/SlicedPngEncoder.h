@@ -24,6 +24,8 @@ private:
         std::unique_ptr<PngWriter> writer;
     };
 
+    void complete();
+
     const Clock& clock;
     std::deque<Task> queue;
 };

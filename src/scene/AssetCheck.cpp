@@ -8,11 +8,11 @@ namespace velmira {
 
 namespace {
 
-struct Part {
+struct Drawn {
     const Symbol& symbol;
     std::string path;
 
-    Part child(const std::string& name, int firstFrame = 1, int lastFrame = 0) const {
+    Drawn child(const std::string& name, int firstFrame = 1, int lastFrame = 0) const {
         for (const Placement& placed : symbol.children) {
             const bool spans =
                 placed.firstFrame <= firstFrame && placed.lastFrame >= firstFrame && placed.lastFrame >= lastFrame;
@@ -26,7 +26,7 @@ struct Part {
     }
 };
 
-void checkRoot(const Part& root) {
+void checkRoot(const Drawn& root) {
     constexpr int kFrame = RootScene::kDressUpFrame;
     root.child("btnSound", 1, kFrame).needsFrames(2);
     for (const char* name : {"btnMore", "privacy"}) root.child(name);
@@ -34,15 +34,15 @@ void checkRoot(const Part& root) {
         root.child(name, kFrame);
     root.child("background", kFrame).needsFrames(RootScene::kGroupLevel);
     for (int girl = 1; girl <= kGirlCount; ++girl) {
-        const Part row = root.child("btns", kFrame).child(numbered("btns", girl));
+        const Drawn row = root.child("btns", kFrame).child(numbered("btns", girl));
         for (int i = 1; i <= std::ssize(kCategories); ++i) row.child(numbered("b", i)).needsFrames(2);
     }
 }
 
-void checkGirl(const Part& figure, const Part& panel) {
+void checkGirl(const Drawn& figure, const Drawn& panel) {
     panel.needsFrames(kEmptyPanelFrame);
     for (const Category& category : kCategories) {
-        figure.child(category.name).needsFrames(category.itemOf(category.lastSlot));
+        figure.child(category.name).needsFrames(category.lastItem());
         const int pages = category.panelFrame == kDresses.panelFrame ? kDressPageCount : 1;
         for (int n = category.firstSlot; n <= category.lastSlot; ++n) {
             panel.child(numbered("s", n), category.panelFrame, category.panelFrame + pages - 1);
@@ -54,14 +54,14 @@ void checkGirl(const Part& figure, const Part& panel) {
 }  // namespace
 
 void checkAssets(const SymbolLibrary& library) {
-    const auto part = [&](const std::string& name) { return Part{library.at(name), name}; };
-    checkRoot(part("RootScene"));
-    part("Cover").child("btnPlay");
-    for (int level = 1; level <= RootScene::kGroupLevel; ++level) part("LevelSelect").child(numbered("lvl", level));
-    part("LeaveGame").child("bgexit");
-    for (const char* name : {"yes", "no"}) part("LeaveGame").child("chenar").child(name);
+    const auto symbol = [&](const std::string& name) { return Drawn{library.at(name), name}; };
+    checkRoot(symbol("RootScene"));
+    symbol("Cover").child("btnPlay");
+    for (int level = 1; level <= RootScene::kGroupLevel; ++level) symbol("LevelSelect").child(numbered("lvl", level));
+    symbol("LeaveGame").child("bgexit");
+    for (const char* name : {"yes", "no"}) symbol("LeaveGame").child("chenar").child(name);
     for (int girl = 1; girl <= kGirlCount; ++girl)
-        checkGirl(part(numbered("GirlDressup", girl)), part(numbered("Chenar", girl)));
+        checkGirl(symbol(numbered("GirlDressup", girl)), symbol(numbered("Chenar", girl)));
 }
 
 }  // namespace velmira

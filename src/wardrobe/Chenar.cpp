@@ -6,25 +6,23 @@ namespace {
 
 constexpr double kUpperRowY = 19;
 constexpr double kLowerRowY = 302;
-constexpr const char* kArrowHandler = "nextFrameRochii";
+constexpr const char* kArrowHandler = "turnPage";
 
 }  // namespace
 
 Chenar::Chenar(const SymbolLibrary& library, DressingRoom& room, int fata, FirstPageXs firstPageXs)
     : Clip(library.at(numbered("Chenar", fata))), room(room), fata(fata), firstPageXs(firstPageXs) {
-    for (const Category& category : {kHair, kShoes, kNecklaces, kHeld, kHeadwear}) {
-        setFrameScript(category.panelFrame, [this, category] { enterCategory(category); });
-    }
-    for (int page = 0; page < kDressPageCount; ++page) {
-        setFrameScript(kDresses.panelFrame + page, [this, page] { enterRochiiPage(page); });
-    }
+    constexpr std::array kScripts{&Chenar::enterCategoryE1,  &Chenar::enterRochiiPage1, &Chenar::enterRochiiPage2,
+                                  &Chenar::enterRochiiPage3, &Chenar::enterRochiiPage4, &Chenar::enterCategoryE3,
+                                  &Chenar::enterCategoryE4,  &Chenar::enterCategoryE5,  &Chenar::enterCategoryE6};
+    for (int frame = 1; const auto script : kScripts) setFrameScript(frame++, std::bind_front(script, this));
 }
 
 void Chenar::enterCategory(const Category& category) {
     for (int n = category.firstSlot; n <= category.lastSlot; ++n) wireSlot(n, category.itemOf(n), category.name);
 }
 
-void Chenar::enterRochiiPage(int page) {
+void Chenar::enterRochiiPage(int page, ArrowHandler turnPage) {
     const int first = kDresses.firstSlot + page * kDressesPerPage;
     const int end = first + kDressesPerPage;
     // The dress slots last while the pages turn, so a page seen before is wired already.
@@ -33,9 +31,7 @@ void Chenar::enterRochiiPage(int page) {
     }
     for (int n = kDresses.firstSlot; n <= kDresses.lastSlot; ++n) slot(n).visible = n >= first && n < end;
     if (page == 0) layOutFirstPage();
-    child(kPageArrows.at(page))
-        .addTapHandler(
-            {[this, page](const TapEvent& tap) { nextFrameRochii(page, tap.currentTarget); }, kArrowHandler});
+    child(kPageArrows.at(page)).addTapHandler({std::bind_front(turnPage, this), kArrowHandler});
 }
 
 void Chenar::layOutFirstPage() {
@@ -46,13 +42,9 @@ void Chenar::layOutFirstPage() {
     }
 }
 
-void Chenar::nextFrameRochii(int page, Clip& arrow) {
+void Chenar::turnTo(int page, Clip& arrow) {
     arrow.removeTapHandler(kArrowHandler);
-    if (page + 1 < kDressPageCount) {
-        nextFrame();
-    } else {
-        gotoAndStop(kDresses.panelFrame);
-    }
+    gotoAndStop(kDresses.panelFrame + page);
 }
 
 void Chenar::wireSlot(int n, int item, const std::string& category) {

@@ -10,16 +10,36 @@ namespace velmira {
 
 // One girl's wardrobe panel: a frame for each category, four for the dresses, and an empty one.
 class Chenar : public Clip {
+public:
+    // The taps on the four pages' arrows.
+    void nextFrameRochii(const TapEvent& tap) { turnTo(1, tap.currentTarget); }
+    void nextFrameRochii2(const TapEvent& tap) { turnTo(2, tap.currentTarget); }
+    void nextFrameRochii3(const TapEvent& tap) { turnTo(3, tap.currentTarget); }
+    void nextFrameRochii4(const TapEvent& tap) { turnTo(0, tap.currentTarget); }
+
 protected:
     using FirstPageXs = std::array<double, kDressesPerPage>;
 
     Chenar(const SymbolLibrary& library, DressingRoom& room, int fata, FirstPageXs firstPageXs);
 
 private:
+    using ArrowHandler = void (Chenar::*)(const TapEvent&);
+
+    // The scripts of frames 1 to 9. The empty frame has nothing to wire.
+    void enterCategoryE1() { enterCategory(kHair); }
+    void enterRochiiPage1() { enterRochiiPage(0, &Chenar::nextFrameRochii); }
+    void enterRochiiPage2() { enterRochiiPage(1, &Chenar::nextFrameRochii2); }
+    void enterRochiiPage3() { enterRochiiPage(2, &Chenar::nextFrameRochii3); }
+    void enterRochiiPage4() { enterRochiiPage(3, &Chenar::nextFrameRochii4); }
+    void enterCategoryE3() { enterCategory(kShoes); }
+    void enterCategoryE4() { enterCategory(kNecklaces); }
+    void enterCategoryE5() { enterCategory(kHeld); }
+    void enterCategoryE6() { enterCategory(kHeadwear); }
+
     void enterCategory(const Category& category);
-    void enterRochiiPage(int page);
+    void enterRochiiPage(int page, ArrowHandler turnPage);
     void layOutFirstPage();
-    void nextFrameRochii(int page, Clip& arrow);
+    void turnTo(int page, Clip& arrow);
     void wireSlot(int n, int item, const std::string& category);
     Clip& slot(int n) const;
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "ScratchFolder.h"
 #include "desktop/DesktopFiles.h"
 #include "support/Fakes.h"
+#include "support/ScratchFolder.h"
 
 namespace velmira {
 namespace {

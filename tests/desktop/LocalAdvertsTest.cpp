@@ -2,6 +2,7 @@
 
 #include "desktop/LocalAdverts.h"
 #include "support/Fakes.h"
+#include "support/TapPoints.h"
 
 namespace velmira {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(LocalAdvertsTest, OnlyTheCloseButtonClosesTheCardEachTimeItShows) {
             tap(point);
         }
         EXPECT_TRUE(cardIsUp());
-        tap({960, 110});
+        tap(at::closeAdvert);
         EXPECT_FALSE(cardIsUp());
         EXPECT_EQ(events, (Events{loaded, opened, closed}));
     }

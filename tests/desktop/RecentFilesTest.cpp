@@ -1,5 +1,5 @@
-#include "ScratchFolder.h"
 #include "desktop/DesktopExtensions.h"
+#include "support/ScratchFolder.h"
 
 namespace velmira {
 namespace {

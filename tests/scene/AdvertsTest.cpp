@@ -58,7 +58,7 @@ TEST(Adverts, TheGamePlaysOnWithoutThem) {
 TEST(Adverts, EventsAreLogged) {
     Player p;
     p.host.adLoaded = true;
-    for (const AdEvent& event : {AdEvent{Kind::loaded, "banner"},
+    for (const AdEvent& event : {AdEvent{Kind::loaded, std::string(kBannerAd)},
                                  {Kind::loaded, "interstitial"},
                                  {Kind::failed, "x", 3},
                                  {Kind::opened, "x"},

@@ -19,10 +19,11 @@ void Sheet::add(const DrawList& drawing) {
         bitmap.height += cellHeight;
         bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height, 0xFFFFFFFF);
     }
-    const Canvas cell{&bitmap.pixels.at((bitmap.height - cellHeight) * bitmap.width + column * cellWidth), cellWidth,
-                      cellHeight, bitmap.width * static_cast<int>(sizeof(std::uint32_t))};
-    const Transform view{-layout.crop.x * layout.scale, -layout.crop.y * layout.scale, layout.scale, layout.scale};
-    renderer.draw(drawing, cell, view, layout.scale);
+    const Transform toCell{-layout.crop.x * layout.scale, -layout.crop.y * layout.scale, layout.scale, layout.scale};
+    const Canvas cell{&bitmap.pixels.at((bitmap.height - cellHeight) * bitmap.width + column * cellWidth),
+                      bitmap.width * static_cast<int>(sizeof(std::uint32_t)),
+                      {toCell, cellWidth, cellHeight}};
+    renderer.draw(drawing, cell, cell.view);
 }
 
 void Sheet::save(const std::filesystem::path& file) const {
