@@ -46,6 +46,23 @@ TEST(Adverts, AnEarlyCloseLiftsTheOverlaySoonerAndLoadsTheNext) {
     EXPECT_EQ(p.host.adLoads, 2);
 }
 
+TEST(Adverts, ASecondRequestUnderTheOverlayKeepsItsOwnTimers) {
+    for (const bool stillLoaded : {true, false}) {
+        Player p;
+        p.host.adLoaded = true;
+        tapUntilAdvertIsDue(p);
+        p.wait(100);
+        p.host.adLoaded = stillLoaded;
+        p.scene->clicks = 5;
+        p.scene->child("btnBack").dispatchTap();  // past the overlay, which would take a real tap
+        p.wait(301);
+        EXPECT_EQ(p.overlayShown(), stillLoaded);
+        for (const int step : {200, 100, 401}) p.wait(step);
+        EXPECT_EQ(p.host.adShows, stillLoaded ? 2 : 1);
+        EXPECT_FALSE(p.overlayShown());
+    }
+}
+
 TEST(Adverts, TheGamePlaysOnWithoutThem) {
     for (const char* failing : {"", "initialise", "load", "isLoaded"}) {
         Player p(failing);

@@ -57,5 +57,32 @@ TEST(Dressing, TheSixthTapShowsDoneAndTheSlideComesToRest) {
     EXPECT_EQ(p.panel(4).transform.x, 0);
 }
 
+TEST(Dressing, QuickTapsLandDuringTheSlideAndThePopEndsAtFullSize) {
+    Player p;
+    const Point slidOut{-10, 140};  // on the first slot only while the panel is to the left of its rest
+    p.tap({at::play, at::level(2), at::category(5), slidOut});
+    const Clip& slot = p.panel(2).child("s44");
+    EXPECT_EQ(p.worn(2, 5), 2);
+    for (int frame = 0; frame < 3; ++frame) p.wait(0);
+    p.tap(slidOut);
+    EXPECT_EQ(slot.transform.scaleX, 0.95);
+    for (int frame = 0; frame < 5; ++frame) p.wait(0);
+    EXPECT_EQ(slot.transform.scaleX, 1);
+    EXPECT_EQ(p.host.played, (Lines{"bgMusic", "roundbtnsfx", "roundbtnsfx", "itemsfx", "itemsfx"}));
+
+    // A popping slot is discarded, then the panel is hidden in mid-slide.
+    p.tap({slidOut, at::category(1), at::category(2), at::done});
+    p.wait(1000);
+    EXPECT_FALSE(p.stage.tweens.running());
+    EXPECT_EQ(p.scene->currentFrame(), RootScene::kLevelSelectFrame);
+}
+
+TEST(Dressing, OnlyTheOpenCategoryIsMarked) {
+    Player p;
+    p.tap({at::play, at::level(3), at::category(6), at::category(2)});
+    const Clip& row = p.scene->child("btns").child("btns3");
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(row.child(numbered("b", i)).currentFrame(), i == 2 ? 2 : 1);
+}
+
 }  // namespace
 }  // namespace velmira

@@ -68,6 +68,20 @@ TEST(ExitDialog, PopsBlocksTheSceneAndAnswers) {
     EXPECT_TRUE(p.host.hasQuit);
 }
 
+TEST(ExitDialog, OpensOverEveryScreenAndPopsAgainWhileShown) {
+    Player p;
+    for (const Point onward : {at::play, at::level(1), at::category(1)}) {
+        for (int press = 0; press < 2; ++press) {
+            p.stage.keyDown(Key::back);
+            EXPECT_EQ(p.scene->children().back(), p.scene->exitGame);
+            EXPECT_EQ(p.scene->exitGame->child("chenar").transform.scaleX, 0.1);
+            p.wait(500);
+        }
+        p.tap({at::no, onward});
+    }
+    EXPECT_TRUE(p.panel(1).visible);
+}
+
 TEST(Links, OpenTheStoreAndThePrivacyPage) {
     Player p;
     p.tap({at::more, at::privacy});
