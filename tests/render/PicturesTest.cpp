@@ -38,7 +38,9 @@ std::size_t digest(const Bitmap& bitmap) {
 }
 
 TEST_F(PicturesTest, EveryItemShowsOnItsGirlWithinHerBoundsAndIsLikeNoOther) {
-    std::set<std::size_t> seenWorn, seenAlone;
+    std::set<std::size_t> seenWorn;
+    // A held thing closes her hand even when it is blank, so blankness is looked for by itself.
+    std::set<std::size_t> seenAlone{digest(renderer.capture({}, kWidth, kSceneHeight))};
     for (int girl = 1; girl <= kGirlCount; ++girl) {
         Clip& figure = p.figure(girl);
         seenWorn.insert(digest(portrait(figure)));
@@ -52,7 +54,7 @@ TEST_F(PicturesTest, EveryItemShowsOnItsGirlWithinHerBoundsAndIsLikeNoOther) {
                 EXPECT_FALSE(touchesEdge(dressed));
                 EXPECT_TRUE(seenWorn.insert(digest(dressed)).second) << "changes nothing";
                 EXPECT_TRUE(seenAlone.insert(digest(renderer.capture({alone}, kWidth, kSceneHeight))).second)
-                    << "has a twin";
+                    << "is blank, or has a twin";
             }
             worn.gotoAndStop(kNothingWorn);
         }
