@@ -9,6 +9,7 @@
 namespace velmira {
 
 // Rasters made on demand, and kept until the least recently used no longer fit the budget.
+// Pictures are known by their addresses, so they must stay put for as long as it is used.
 class PictureCache {
 public:
     static constexpr std::size_t kBudgetBytes = std::size_t{20} << 20;

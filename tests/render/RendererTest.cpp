@@ -19,10 +19,9 @@ struct RendererTest : ScratchFolder {
         put(folder / name, "<svg xmlns='http://www.w3.org/2000/svg' viewBox='" + viewBox + "'>" + drawing + "</svg>");
         return {{name}, {}};
     }
-    static DrawItem placed(const Picture& picture, Transform transform = {}) {
+    static DrawItem placed(const Picture& picture) {
         DrawItem item;
         item.picture = &picture;
-        item.transform = transform;
         return item;
     }
     Bitmap inWindow(const DrawList& list, int width, int height) {

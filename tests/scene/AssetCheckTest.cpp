@@ -1,30 +1,24 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <fstream>
-
 #include "scene/AssetCheck.h"
+#include "support/ScratchFolder.h"
 
 namespace velmira {
 namespace {
 
-// What the game says at launch when these are its only definitions.
-std::string faultWith(const std::string& definitions) {
-    namespace fs = std::filesystem;
-    const fs::path assets = fs::temp_directory_path() / ("velmira-assets-" + std::to_string(getpid()));
-    fs::create_directories(assets / "clips");
-    std::ofstream(assets / "clips/broken.json") << definitions;
-    std::string fault;
-    try {
-        checkAssets(SymbolLibrary(assets));
-    } catch (const std::exception& error) {
-        fault = error.what();
+struct AssetCheck : ScratchFolder {
+    // What the game says at launch when these are its only definitions.
+    std::string faultWith(const std::string& definitions) const {
+        create_directories(folder / "clips");
+        put(folder / "clips/broken.json", definitions);
+        try {
+            checkAssets(SymbolLibrary(folder));
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "";
     }
-    fs::remove_all(assets);
-    return fault;
-}
+};
 
-TEST(AssetCheck, NamesWhatIsWrong) {
+TEST_F(AssetCheck, NamesWhatIsWrong) {
     const std::map<std::string, std::string> culprits{
         {"{", "broken.json"},
         {"{}", "missing symbol RootScene"},

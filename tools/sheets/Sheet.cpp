@@ -1,7 +1,6 @@
 #include "Sheet.h"
 
-#include <fstream>
-
+#include "desktop/ReplaceFile.h"
 #include "render/PngWriter.h"
 
 namespace velmira {
@@ -29,10 +28,7 @@ void Sheet::add(const DrawList& drawing) {
 void Sheet::save(const std::filesystem::path& file) const {
     PngWriter writer(bitmap);
     while (!writer.finished()) writer.writeRow();
-    std::ofstream out;
-    out.exceptions(std::ios::failbit | std::ios::badbit);
-    out.open(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(writer.bytes().data()), std::ssize(writer.bytes()));
+    replaceFile(file, std::as_bytes(std::span(writer.bytes())), 0666);
 }
 
 }  // namespace velmira

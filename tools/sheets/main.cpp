@@ -4,9 +4,7 @@
 
 #include "Sheet.h"
 #include "desktop/SystemServices.h"
-#include "display/Clip.h"
-#include "display/SymbolLibrary.h"
-#include "wardrobe/Categories.h"
+#include "support/Player.h"
 
 namespace velmira {
 
@@ -15,7 +13,6 @@ namespace {
 constexpr double kLeft = -26;
 constexpr double kWidth = 260;
 constexpr int kRandomOutfits = 12;
-constexpr double kPanelY = 38;
 
 struct WornSheet {
     const char* name;
@@ -35,12 +32,11 @@ constexpr std::array kWornSheets{
 // The sheets of one girl.
 class Sitting {
 public:
-    Sitting(const SymbolLibrary& library, Renderer& renderer, int girl, const std::filesystem::path& folder)
-        : library(library), renderer(renderer), girl(girl), folder(folder) {}
+    Sitting(int girl, const std::filesystem::path& folder) : girl(girl), folder(folder) {}
 
-    void worn(const WornSheet& wanted) const {
+    void worn(const WornSheet& wanted) {
         Sheet sheet(renderer, wanted.layout);
-        const ClipPtr figure = create("GirlDressup");
+        const ClipPtr figure = newFigure();
         for (int item = kNothingWorn; item <= wanted.category.lastItem(); ++item) {
             figure->child(wanted.category.name).gotoAndStop(item);
             sheet.add(onPaper(*figure));
@@ -48,9 +44,9 @@ public:
         save(sheet, wanted.name);
     }
 
-    void hairUnderHeadwear() const {
+    void hairUnderHeadwear() {
         Sheet sheet(renderer, {{kLeft, 0, kWidth, 230}, 1, kHeadwear.lastItem() - kNothingWorn});
-        const ClipPtr figure = create("GirlDressup");
+        const ClipPtr figure = newFigure();
         for (int hair = kNothingWorn; hair <= kHair.lastItem(); ++hair) {
             figure->child(kHair.name).gotoAndStop(hair);
             for (int hat = kNothingWorn + 1; hat <= kHeadwear.lastItem(); ++hat) {
@@ -61,9 +57,9 @@ public:
         save(sheet, "hair-under-headwear");
     }
 
-    void randomOutfits(unsigned seed) const {
+    void randomOutfits(unsigned seed) {
         Sheet sheet(renderer, {{kLeft, 0, kWidth, kSceneHeight}, 1, kRandomOutfits / 2});
-        const ClipPtr figure = create("GirlDressup");
+        const ClipPtr figure = newFigure();
         std::mt19937 random(seed + girl);
         for (int outfit = 0; outfit < kRandomOutfits; ++outfit) {
             for (const Category& category : kCategories) {
@@ -75,23 +71,19 @@ public:
         save(sheet, "outfits");
     }
 
-    void slots() const {
+    void slots() {
         Sheet sheet(renderer, {{0, 0, 410, kSceneHeight}, 1, 5});
-        const ClipPtr panel = create("Chenar");
-        panel->transform.y = kPanelY;
+        Clip& panel = player.panel(girl);
+        panel.visible = true;
         for (int frame = 1; frame < kEmptyPanelFrame; ++frame) {
-            panel->gotoAndStop(frame);
-            for (int n = kDresses.firstSlot; n <= kDresses.lastSlot; ++n) {
-                const int page = (n - kDresses.firstSlot) / kDressesPerPage;
-                if (Clip* slot = panel->find(numbered("s", n))) slot->visible = frame == kDresses.panelFrame + page;
-            }
-            sheet.add(over(cabinet, *panel));
+            panel.gotoAndStop(frame);
+            sheet.add(over(cabinet, panel));
         }
         save(sheet, "slots");
     }
 
 private:
-    ClipPtr create(const char* symbol) const { return std::make_shared<Clip>(library.at(numbered(symbol, girl))); }
+    ClipPtr newFigure() const { return player.stage.create(numbered("GirlDressup", girl)); }
     DrawList onPaper(const Clip& figure) const { return over(paper, figure); }
     void save(const Sheet& sheet, const std::string& name) const {
         sheet.save(folder / (numbered("girl-", girl) + '-' + name + ".png"));
@@ -103,22 +95,19 @@ private:
         return list;
     }
 
-    const SymbolLibrary& library;
-    Renderer& renderer;
     int girl;
     const std::filesystem::path& folder;
     Picture paper{{VELMIRA_PAPER}, {}};
     Picture cabinet{{"wardrobe/cabinet.svg"}, {}};
+    Player player;
+    StandardErrorLog log;
+    Renderer renderer{VELMIRA_ASSETS, log};
 };
 
 void drawSheets(const std::filesystem::path& folder, int onlyGirl, unsigned seed) {
-    StandardErrorLog log;
-    const SymbolLibrary library(VELMIRA_ASSETS);
-    Renderer renderer(VELMIRA_ASSETS, log);
-    create_directories(folder);
     for (int girl = 1; girl <= kGirlCount; ++girl) {
         if (onlyGirl != 0 && girl != onlyGirl) continue;
-        const Sitting sitting(library, renderer, girl, folder);
+        Sitting sitting(girl, folder);
         for (const WornSheet& wanted : kWornSheets) sitting.worn(wanted);
         sitting.hairUnderHeadwear();
         sitting.randomOutfits(seed);
