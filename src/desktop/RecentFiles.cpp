@@ -34,7 +34,8 @@ std::filesystem::path recentFilesList() { return std::filesystem::path(g_get_use
 
 void addRecentPhoto(const std::filesystem::path& list, const std::filesystem::path& photo) {
     const Owned<GBookmarkFile, g_bookmark_file_free> bookmarks{g_bookmark_file_new()};
-    if (exists(list) && !g_bookmark_file_load_from_file(bookmarks.get(), list.c_str(), nullptr))
+    const bool hasContent = exists(list) && !is_empty(list);
+    if (hasContent && !g_bookmark_file_load_from_file(bookmarks.get(), list.c_str(), nullptr))
         throw std::runtime_error("Cannot read " + list.string());
     giveEveryEntryAnApplication(bookmarks.get());
 

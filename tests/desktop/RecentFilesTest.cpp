@@ -27,6 +27,13 @@ TEST_F(RecentFilesTest, StartsAPrivateListWithEachPhotoOnce) {
     EXPECT_EQ(status(list).permissions(), std::filesystem::perms{0600});
 }
 
+TEST_F(RecentFilesTest, AnEmptyFileIsAsGoodAsNone) {
+    const auto list = folder / "recent.xbel";
+    put(list, "");
+    refresh(list, "/photo.png");
+    EXPECT_EQ(count(list, "file:///photo.png"), 1);
+}
+
 TEST_F(RecentFilesTest, KeepsOtherProgramsEntries) {
     const auto list = folder / "recent.xbel";
     put(list, R"(<?xml version="1.0"?>
