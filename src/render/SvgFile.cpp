@@ -14,6 +14,9 @@ namespace {
 
 std::string fragment(std::string_view id) { return std::string(1, '#').append(id); }
 
+// The XML parser ends its messages with a line break, and some have one inside.
+const char* onOneLine(char* message) { return g_strchomp(g_strdelimit(message, "\n", ' ')); }
+
 }  // namespace
 
 struct SvgFile::Document {
@@ -25,7 +28,7 @@ SvgFile::SvgFile(const std::filesystem::path& path) : document(std::make_unique<
     g_autoptr(GFile) file = g_file_new_for_path(path.c_str());
     document->handle.reset(rsvg_handle_new_from_gfile_sync(file, RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
     RsvgHandle* handle = document->handle.get();
-    if (!handle) throw std::runtime_error(error ? error->message : "unreadable");
+    if (!handle) throw std::runtime_error(error ? onOneLine(error->message) : "unreadable");
 
     gboolean hasViewBox = FALSE;
     RsvgRectangle declared{};

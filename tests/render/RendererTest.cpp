@@ -44,6 +44,13 @@ TEST_F(RendererTest, FilesDrawnAsOneInterleaveTheirLayers) {
               (std::array{kBlue, kGreen, kRed, kWhite}));
 }
 
+TEST_F(RendererTest, WhatLiesBeneathShowsThroughAFadedPicture) {
+    const Picture veil = picture("veil.svg", "<path d='M0 0h9v9H0z' fill='blue'/>");
+    DrawItem item = placed(veil);
+    item.alpha = 0.6;
+    EXPECT_EQ(pixel(renderer->capture({item}, 9, 9), 5, 5), 0xFF6666FF);
+}
+
 TEST_F(RendererTest, ASlotFitsItsInkAndGlowsBeyondThePicturesEdge) {
     Picture slot = picture("slot.svg", "<path d='M90 95h10v5H90z' fill='blue'/>");
     slot.fit = Rect{30, 30, 40, 40};
@@ -83,6 +90,7 @@ TEST_F(RendererTest, AnUnreadablePictureIsLoggedOnceAndLeftOut) {
     EXPECT_EQ(pixel(renderer->capture(list, 9, 9), 5, 5), kBlue);
     ASSERT_EQ(log.lines.size(), 1U);
     EXPECT_NE(log.lines[0].find("broken.svg"), std::string::npos);
+    EXPECT_EQ(log.lines[0].find('\n'), std::string::npos) << log.lines[0];
 }
 
 TEST_F(RendererTest, TheCacheForgetsOldWindowSizes) {
