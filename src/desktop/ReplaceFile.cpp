@@ -2,15 +2,15 @@
 
 #include <glib.h>
 
-#include <csignal>
 #include <stdexcept>
 
 #include "desktop/Owned.h"
+#include "desktop/WriteSignals.h"
 
 namespace velmira {
 
 void replaceFile(const std::filesystem::path& file, std::span<const std::byte> bytes, int mode) {
-    std::signal(SIGXFSZ, SIG_IGN);  // a file-size limit must fail the write, not end the game
+    catchWriteSignals();
     std::filesystem::create_directories(file.parent_path());
 
     const auto flags = static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT | G_FILE_SET_CONTENTS_DURABLE);

@@ -12,8 +12,11 @@ public:
     std::chrono::milliseconds sinceEpoch() const override;
 };
 
+// Drops a line that cannot be written at once. To be made before anything opens a file or a socket.
 class StandardErrorLog : public Log {
 public:
+    StandardErrorLog();
+
     void write(const std::string& line) override;
 };
 

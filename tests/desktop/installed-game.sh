@@ -10,7 +10,8 @@ touch "$log"
 clean_up() {
     local status=$?
     ((status == 0)) || cat "$log" >&2
-    for pid in ${game:-} ${server:-}; do
+    [[ -z ${game:-} ]] || kill -KILL "$game" 2>/dev/null || true # a game that hangs heeds nothing less
+    for pid in ${game:-} ${manager:-} ${server:-}; do
         kill "$pid" 2>/dev/null && wait "$pid" || true
     done
     rm -rf "$scratch"
@@ -36,7 +37,11 @@ program=$scratch/prefix/bin/velmira
 cd "$scratch"
 
 mkdir bin "home é"
-printf '#!/bin/sh\necho "$1" >>"%s/opened"\n' "$scratch" >bin/xdg-open
+cat >bin/xdg-open <<EOF
+#!/bin/sh
+awk '/^SigIgn/ { print \$2 }' /proc/self/status >"$scratch/browser-ignores"
+echo "\$1" >>"$scratch/opened"
+EOF
 chmod +x bin/xdg-open
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_CONFIG_HOME XDG_DATA_HOME
 export HOME="$scratch/home é" PATH=$scratch/bin:$PATH SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$scratch/heard
