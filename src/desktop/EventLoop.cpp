@@ -57,10 +57,12 @@ void EventLoop::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
             return quit();
-        // SDL reports a finger as the left button too, so heeding only the button makes one touch one tap.
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             return handleButton(event.button);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+            return handleFinger(event.tfinger);
         case SDL_KEYDOWN:
             return handleKey(event.key);
         case SDL_WINDOWEVENT:
@@ -71,12 +73,23 @@ void EventLoop::handle(const SDL_Event& event) {
 }
 
 void EventLoop::handleButton(const SDL_MouseButtonEvent& event) {
-    if (event.button != SDL_BUTTON_LEFT) return;
+    // SDL reports the first finger as the left button too, and one touch must be one tap.
+    if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
     const Point point = window.toScene({static_cast<double>(event.x), static_cast<double>(event.y)});
     if (event.state == SDL_PRESSED) {
         stage.press(point);
     } else {
         stage.release(point);
+    }
+}
+
+void EventLoop::handleFinger(const SDL_TouchFingerEvent& event) {
+    const Point point = window.fractionToScene({event.x, event.y});
+    const Finger finger{event.touchId, event.fingerId};
+    if (event.type == SDL_FINGERDOWN) {
+        stage.press(point, finger);
+    } else {
+        stage.release(point, finger);
     }
 }
 
@@ -98,6 +111,9 @@ void EventLoop::handleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
             focused = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+            // On Wayland the frame changes with the focus, but only at our next drawing. Until the first such change
+            // it is unseen, and lies over the whole window, taking every tap.
+            window.exposed();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_RESTORED:

@@ -30,6 +30,7 @@ private:
     void runFrame();
     void handle(const SDL_Event& event);
     void handleButton(const SDL_MouseButtonEvent& event);
+    void handleFinger(const SDL_TouchFingerEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void handleWindow(const SDL_WindowEvent& event);
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "desktop/WindowPlacement.h"
+
 namespace velmira {
 
 namespace {
@@ -31,12 +33,14 @@ Window::Video::Video() {
 Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window(Renderer& renderer, const Clock& clock)
-    : renderer(renderer),
-      clock(clock),
-      window(SDL_CreateWindow("Velmira", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSceneWidth, kSceneHeight,
-                              SDL_WINDOW_RESIZABLE)) {
+    : renderer(renderer), clock(clock), window(openWindowOnScreen("Velmira")) {
     if (!window) fail("Cannot open a window");
     sharpFor = view();
+}
+
+Point Window::fractionToScene(Point fraction) const {
+    const View now = view();
+    return now.toCanvas.invert({fraction.x * now.width, fraction.y * now.height});
 }
 
 void Window::resized() {

@@ -17,6 +17,8 @@ public:
     Window(Renderer& renderer, const Clock& clock);
 
     Point toScene(Point inWindow) const { return view().toCanvas.invert(inWindow); }
+    // For a point given from 0 to 1 across and down the window, as a finger's is.
+    Point fractionToScene(Point fraction) const;
 
     void resized();
     void exposed() { damaged = true; }

@@ -14,10 +14,11 @@ void Stage::show(ClipPtr scene) {
     top->runFirstScripts();
 }
 
-void Stage::press(Point point) { pressed = hitTest(*top, point); }
+void Stage::press(Point point, std::optional<Finger> finger) { pressed[finger] = hitTest(*top, point); }
 
-void Stage::release(Point point) {
-    const ClipPtr target = std::exchange(pressed, {}).lock();
+void Stage::release(Point point, std::optional<Finger> finger) {
+    const auto held = pressed.extract(finger);
+    const ClipPtr target = held ? held.mapped().lock() : nullptr;
     if (target && target == hitTest(*top, point)) target->dispatchTap();
 }
 

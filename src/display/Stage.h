@@ -1,7 +1,11 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "display/Clip.h"
@@ -16,6 +20,14 @@ enum class Key { back, other };
 struct KeyEvent {
     Key key = Key::other;
     bool defaultPrevented = false;
+};
+
+// Tells apart the touches that are down at one time.
+struct Finger {
+    std::int64_t screen = 0;
+    std::int64_t id = 0;
+
+    auto operator<=>(const Finger&) const = default;  // NOLINT(modernize-use-nullptr): the 0 is the compiler's own
 };
 
 // The top of the display tree, and the door through which a host hands in input and time.
@@ -33,16 +45,16 @@ public:
     // Adds a scene to the root and runs its first scripts.
     void show(ClipPtr scene);
 
-    // A press and a release on the same control make a tap.
-    void press(Point point);
-    void release(Point point);
+    // A press and a release on the same control make a tap. Each finger counts by itself; no finger means the mouse.
+    void press(Point point, std::optional<Finger> finger = {});
+    void release(Point point, std::optional<Finger> finger = {});
     // True when the key's default action was cancelled.
     bool keyDown(Key key);
 
 private:
     Symbol blank;
     ClipPtr top;
-    std::weak_ptr<Clip> pressed;
+    std::map<std::optional<Finger>, std::weak_ptr<Clip>> pressed;
 };
 
 }  // namespace velmira
